@@ -11,10 +11,12 @@
 
 #include "UpdateTestServer.h"
 #include "linux/qt/QtUpdateService.h"
+#include "linux/qt/UpdateTransfer.h"
 
 using dovrik::AppcastItem;
 using dovrik::UpdateService;
 using dovrik::qt::QtUpdateService;
+using dovrik::qt::UpdateTransfer;
 using Behaviour = UpdateTestServer::Behaviour;
 
 namespace {
@@ -214,6 +216,16 @@ class UpdateInstallTest : public QObject {
     QCOMPARE(feedError("http://192.0.2.1/feed", std::chrono::seconds(5)),
              "The update address http://192.0.2.1/feed is not a secure (HTTPS) address; nothing "
              "was downloaded.");
+  }
+
+  // A name could resolve anywhere, so plain HTTP is allowed only to the literal loopback address.
+  void fetchesOnlyOverHttpsOrFromThisMachine() {
+    for (const char* allowed : {"https://example.org/f", "http://127.0.0.1:8/f", "http://[::1]/f"})
+      QVERIFY2(UpdateTransfer::isAllowedAddress(QUrl(allowed)), allowed);
+    for (const char* refused :
+         {"http://localhost/f", "http://127.0.0.1.example.org/f", "ftp://example.org/f",
+          "https://user:secret@example.org/f", "file:///tmp/f", "https:///f"})
+      QVERIFY2(!UpdateTransfer::isAllowedAddress(QUrl(refused)), refused);
   }
 
   // Where the program really lies decides, past symbolic links; only the user's own copy is
